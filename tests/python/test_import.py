@@ -19,10 +19,22 @@ def test_module_name_and_docstring(extension):
     assert extension.__doc__ == "C++ bindings to velquor library"
 
 
-def test_module_holds_its_classes_and_nothing_else(extension):
+# The order in which the module registers its classes.
+REGISTRATION_ORDER = [
+    "BondType", "CommodityType", "EnergyType", "MetalsType", "AgricultureType", "EquityType",
+    "ExchangeCode", "FundType", "FundSubType", "MutualFundEndedness", "FutureType",
+    "FutureDeliveryType", "InstrumentType", "OptionType", "OptionExerciseType", "Sector",
+    "IndustryGroup", "Industry", "SecurityType", "TradingType", "Side", "OrderType",
+    "OrderFlag", "TimeInForce", "CountryCode", "CountryCode3", "Currency", "SubIndustry",
+]
+
+
+def test_module_holds_its_classes_in_registration_order_and_nothing_else(extension):
     own = [name for name in vars(extension) if not name.startswith("__")]
-    assert own and all(isinstance(getattr(extension, name), type) for name in own)
+    assert own == REGISTRATION_ORDER
+    assert all(isinstance(getattr(extension, name), type) for name in own)
     assert not hasattr(extension, "Corporate")
+    assert sum(len(getattr(extension, name).__members__) for name in own) == 1136
 
 
 def test_image_exports_the_entry_point_alone():
