@@ -3,6 +3,7 @@
 #include <pybind11/stl.h>
 
 #include "binding_functions.h"
+#include "instance_creation.h"
 #include "registration.h"
 
 namespace extension {
@@ -10,6 +11,7 @@ namespace extension {
 // Classes are registered in this order; a signature names a class registered
 // later by its library type name, so the order shows in the docstrings.
 void bind_module(pybind11::module_ module) {
+  check_instance_creation();
   module.attr("__doc__") = "C++ bindings to velquor library";
   bind_enumeration(module, bond_type_from_name, bond_type_str, bond_type_repr);
   bind_enumeration(module, commodity_type_from_name, commodity_type_str, commodity_type_repr);

@@ -3,7 +3,9 @@
 
 #include <pybind11/pybind11.h>
 
+#include <cstddef>
 #include <string>
+#include <typeinfo>
 
 #include "enumeration.h"
 
@@ -19,6 +21,13 @@ pybind11::enum_<E> bind_enumeration(pybind11::module_& module,
                                     std::string (*str)(const E&),
                                     std::string (*repr)(const E&)) {
   pybind11::enum_<E> cls(module, Enumeration<E>::name, pybind11::arithmetic());
+  // An instance made by __new__ alone (the first step of unpickling, or by
+  // hand) holds no value until __init__ or __setstate__ gives it one; a method
+  // called before then makes pybind11 allocate the value, uninitialised by
+  // default. Allocated value-initialised, such an instance reads as value 0.
+  pybind11::detail::get_type_info(typeid(E))->operator_new = [](std::size_t) -> void* {
+    return new E{};
+  };
   const auto& names = Enumeration<E>::names();
   for (std::size_t value = 0; value < names.size(); ++value) {
     cls.value(names[value].c_str(), static_cast<E>(value));
