@@ -5,6 +5,8 @@ import re
 
 import pytest
 
+from bad_calls import assert_bad_calls_rejected
+
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 # Value, alpha-2 and alpha-3 code of every country, in value order.
@@ -225,22 +227,6 @@ def test_reference_members_follow_the_members_in_registration_order(cls):
 def test_wrong_self_or_extra_arguments_raise_type_error(extension, class_name, method):
     cls = getattr(extension, class_name)
     other = extension.CountryCode3 if cls is extension.CountryCode else extension.CountryCode
-    unbound, bound = getattr(cls, method), getattr(cls.US if cls is extension.CountryCode
-                                                    else cls.USA, method)
-    calls = [
-        lambda: unbound(232),
-        lambda: unbound(other(232)),
-        lambda: unbound(extension.Currency.USD),
-        lambda: unbound(None),
-        lambda: unbound(),
-        lambda: bound(1),
-        lambda: bound(cls(232)),
-        lambda: bound(value=1),
-    ]
-    signature = SIGNATURES[class_name, method][len(method):].rstrip("\n")
-    for call in calls:
-        with pytest.raises(TypeError) as raised:
-            call()
-        message = str(raised.value)
-        assert message.startswith(f"{method}(): incompatible function arguments")
-        assert signature in message
+    member = cls.US if cls is extension.CountryCode else cls.USA
+    assert_bad_calls_rejected(method, member, other(232),
+                              SIGNATURES[class_name, method][len(method):].rstrip("\n"))

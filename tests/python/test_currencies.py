@@ -5,6 +5,8 @@ import unicodedata
 
 import pytest
 
+from bad_calls import assert_bad_calls_rejected
+
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 # The codes by value; each line gives the values of its first and last code.
@@ -189,20 +191,5 @@ def test_reference_members_follow_the_members_in_registration_order(extension):
 
 
 def test_wrong_self_or_extra_arguments_raise_type_error(extension):
-    unbound, bound = extension.Currency.currency_name, extension.Currency.USD.currency_name
-    calls = [
-        lambda: unbound(150),
-        lambda: unbound("USD"),
-        lambda: unbound(extension.CountryCode3.CHE),
-        lambda: unbound(None),
-        lambda: unbound(),
-        lambda: bound(1),
-        lambda: bound(extension.Currency.USD),
-        lambda: bound(value=1),
-    ]
-    for call in calls:
-        with pytest.raises(TypeError) as raised:
-            call()
-        message = str(raised.value)
-        assert message.startswith("currency_name(): incompatible function arguments")
-        assert "(self: extension.Currency) -> str" in message
+    assert_bad_calls_rejected("currency_name", extension.Currency.USD, extension.CountryCode3.CHE,
+                              "(self: extension.Currency) -> str")

@@ -4,6 +4,8 @@ import re
 
 import pytest
 
+from bad_calls import assert_bad_calls_rejected
+
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 # Value, code, operating MIC, country and display name of every exchange.
@@ -221,22 +223,5 @@ def test_reference_members_follow_the_members_in_registration_order(extension):
 
 @pytest.mark.parametrize("method", sorted(SIGNATURES))
 def test_wrong_self_or_extra_arguments_raise_type_error(extension, method):
-    cls = extension.ExchangeCode
-    unbound, bound = getattr(cls, method), getattr(cls.XNYS, method)
-    calls = [
-        lambda: unbound(0),
-        lambda: unbound("XNYS"),
-        lambda: unbound(extension.Currency.AED),
-        lambda: unbound(None),
-        lambda: unbound(),
-        lambda: bound(1),
-        lambda: bound(cls.XNAS),
-        lambda: bound(value=1),
-    ]
-    signature = SIGNATURES[method][len(method):].rstrip("\n")
-    for call in calls:
-        with pytest.raises(TypeError) as raised:
-            call()
-        message = str(raised.value)
-        assert message.startswith(f"{method}(): incompatible function arguments")
-        assert signature in message
+    assert_bad_calls_rejected(method, extension.ExchangeCode.XNYS, extension.Currency.AED,
+                              SIGNATURES[method][len(method):].rstrip("\n"))

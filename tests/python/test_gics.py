@@ -5,6 +5,8 @@ import re
 
 import pytest
 
+from bad_calls import assert_bad_calls_rejected
+
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 # The members of each level by value.
@@ -335,24 +337,8 @@ def test_navigation_methods_follow_the_members_in_registration_order(cls):
 def test_wrong_self_or_extra_arguments_raise_type_error(extension, class_name, method):
     cls = getattr(extension, class_name)
     other = extension.IndustryGroup if cls is extension.Sector else extension.Sector
-    unbound, bound = getattr(cls, method), getattr(cls(0), method)
-    calls = [
-        lambda: unbound(0),
-        lambda: unbound(other(0)),
-        lambda: unbound(extension.CommodityType.Energy),
-        lambda: unbound(None),
-        lambda: unbound(),
-        lambda: bound(1),
-        lambda: bound(cls(0)),
-        lambda: bound(value=1),
-    ]
-    signature = SIGNATURES[class_name, method][len(method):].rstrip("\n")
-    for call in calls:
-        with pytest.raises(TypeError) as raised:
-            call()
-        message = str(raised.value)
-        assert message.startswith(f"{method}(): incompatible function arguments")
-        assert signature in message
+    assert_bad_calls_rejected(method, cls(0), other(0),
+                              SIGNATURES[class_name, method][len(method):].rstrip("\n"))
 
 
 def test_type_error_shows_the_arguments_by_repr(extension):
