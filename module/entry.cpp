@@ -4,16 +4,18 @@
 
 namespace extension {
 
+bool refuse_interpreter_version(const char* compiled_for, const char* interpreter_version) {
+  if (interpreter_version_accepted(compiled_for, interpreter_version)) return false;
+  PyErr_Format(PyExc_ImportError,
+               "Python version mismatch: module was compiled for Python %s, "
+               "but the interpreter version is incompatible: %s.",
+               compiled_for, interpreter_version);
+  return true;
+}
+
 PyObject* enter_module(PyModuleDef& definition, const char* name,
                        const char* compiled_for, ModuleBody body) {
-  const char* interpreter_version = Py_GetVersion();
-  if (!interpreter_version_accepted(compiled_for, interpreter_version)) {
-    PyErr_Format(PyExc_ImportError,
-                 "Python version mismatch: module was compiled for Python %s, "
-                 "but the interpreter version is incompatible: %s.",
-                 compiled_for, interpreter_version);
-    return nullptr;
-  }
+  if (refuse_interpreter_version(compiled_for, Py_GetVersion())) return nullptr;
   // Creating pybind11's state or the module can fail too; an exception that
   // left this extern "C" entry would end the process, so those failures are
   // reported like failures of the body.

@@ -8,6 +8,10 @@ namespace extension {
 
 using ModuleBody = void (*)(pybind11::module_);
 
+// Sets the version-mismatch ImportError and returns true when an interpreter
+// of `interpreter_version` is refused by a module compiled for `compiled_for`.
+bool refuse_interpreter_version(const char* compiled_for, const char* interpreter_version);
+
 // Refuses an interpreter of another version, makes sure pybind11's shared
 // state exists, creates the module `name` from `definition` and runs `body`
 // on it. Returns a new reference to the module, or null with ImportError set:

@@ -46,6 +46,32 @@ def test_image_exports_the_entry_point_alone():
     assert symbols[2::3] == ["PyInit_extension"]
 
 
+COMPILED_FOR = "%d.%d" % sys.version_info[:2]
+
+
+@pytest.mark.parametrize("version, accepted", [
+    (f"{COMPILED_FOR}.2 (main, Apr 28 2025, 14:11:48) [GCC 12.2.0]", True),
+    (COMPILED_FOR, True),
+    (f"{COMPILED_FOR}+", True),
+    ("3.1", False),
+    ("3.12.0", False),
+    (f"{COMPILED_FOR}0.1", False),
+    ("3.10.4", False),
+    ("", False),
+])
+def test_version_step_over_version_texts(version, accepted):
+    import version_rule
+
+    if accepted:
+        assert version_rule.check(COMPILED_FOR, version) is None
+    else:
+        with pytest.raises(ImportError) as caught:
+            version_rule.check(COMPILED_FOR, version)
+        assert caught.value.args == (
+            f"Python version mismatch: module was compiled for Python {COMPILED_FOR}, but the "
+            f"interpreter version is incompatible: {version}.",)
+
+
 def test_refused_version_leaves_no_module_and_no_pybind11_state():
     result = run_python(
         "import builtins, sys\n"
