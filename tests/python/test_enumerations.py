@@ -171,3 +171,17 @@ def test_members_are_not_module_attributes(extension):
             # Sector and Currency are member names and class names both.
             attribute = getattr(extension, name, None)
             assert attribute is None or (isinstance(attribute, type) and attribute.__name__ == name)
+
+
+def test_every_member_of_every_class_names_itself(extension):
+    # `name` stays pybind11's property on every class, beside the prepended __str__.
+    classes = [v for v in vars(extension).values() if isinstance(v, type)]
+    assert len(classes) == 28
+    for cls in classes:
+        assert isinstance(vars(cls)["name"], property), cls
+        for value, (name, member) in enumerate(cls.__members__.items()):
+            assert (member.value, member.name, str(member)) == (value, name, name)
+            assert repr(member) == f"{cls.__name__}<{name}>"
+            assert cls(name) == member
+        outside = cls(len(cls.__members__))
+        assert (outside.name, str(outside), repr(outside)) == ("???", "???", f"{cls.__name__}<???>")
