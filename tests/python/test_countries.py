@@ -5,7 +5,7 @@ import re
 
 import pytest
 
-from bad_calls import assert_bad_calls_rejected
+from checks import assert_bad_calls_rejected, assert_members_round_trip, assert_no_entry
 
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
@@ -107,17 +107,7 @@ def cls(request, extension):
 
 
 def test_members_are_the_codes_in_shared_value_order(cls):
-    assert list(cls.__members__) == CODES[cls.__name__]
-    for value, name in enumerate(CODES[cls.__name__]):
-        assert getattr(cls, name).value == value
-
-
-def test_every_member_from_name_str_and_repr(cls):
-    for value, name in enumerate(CODES[cls.__name__]):
-        for made in (cls(name), cls(name.encode()), cls(value)):
-            assert type(made) is cls and made.value == value
-            assert str(made) == name
-            assert repr(made) == f"{cls.__name__}<{name}>"
+    assert_members_round_trip(cls, CODES[cls.__name__])
 
 
 @pytest.mark.parametrize("class_name, text", [
@@ -188,13 +178,7 @@ def test_display_names_outside_ascii_are_precomposed_utf8(cls):
 
 @pytest.mark.parametrize("value", NO_ENTRY_VALUES)
 def test_value_with_no_entry(cls, value):
-    made = cls(value)
-    assert (str(made), repr(made)) == ("???", f"{cls.__name__}<???>")
-    with pytest.raises(ValueError) as raised:
-        made.country_name()
-    message = str(raised.value)
-    assert re.search(rf"\b{cls.__name__}\b", message)
-    assert str(value) in re.findall(r"-?\d+", message)
+    assert_no_entry(cls(value), "country_name")
 
 
 def test_standard_on_class_and_instance(cls):

@@ -5,7 +5,7 @@ import unicodedata
 
 import pytest
 
-from bad_calls import assert_bad_calls_rejected
+from checks import assert_bad_calls_rejected, assert_members_round_trip, assert_no_entry
 
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
@@ -99,17 +99,7 @@ NO_ENTRY_VALUES = [183, 1000, -1, INT32_MAX, INT32_MIN]
 
 
 def test_members_are_the_codes_in_value_order(extension):
-    assert list(extension.Currency.__members__) == CODES
-    for value, code in enumerate(CODES):
-        assert getattr(extension.Currency, code).value == value
-
-
-def test_every_member_from_name_str_and_repr(extension):
-    for value, code in enumerate(CODES):
-        for made in (extension.Currency(code), extension.Currency(code.encode()),
-                     extension.Currency(value)):
-            assert type(made) is extension.Currency and made.value == value
-            assert (str(made), repr(made)) == (code, f"Currency<{code}>")
+    assert_members_round_trip(extension.Currency, CODES)
 
 
 @pytest.mark.parametrize("alias, code, display_name", ALIASES)
@@ -157,13 +147,7 @@ def test_display_names_outside_ascii_are_precomposed_utf8(extension):
 
 @pytest.mark.parametrize("value", NO_ENTRY_VALUES)
 def test_value_with_no_entry(extension, value):
-    made = extension.Currency(value)
-    assert (str(made), repr(made)) == ("???", "Currency<???>")
-    with pytest.raises(ValueError) as raised:
-        made.currency_name()
-    message = str(raised.value)
-    assert re.search(r"\bCurrency\b", message)
-    assert str(value) in re.findall(r"-?\d+", message)
+    assert_no_entry(extension.Currency(value), "currency_name")
 
 
 def test_standard_on_class_and_instance(extension):

@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from bad_calls import assert_bad_calls_rejected
+from checks import assert_bad_calls_rejected, assert_members_round_trip, assert_no_entry
 
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
@@ -124,17 +124,7 @@ NO_ENTRY_VALUES = [96, 1000, -1, INT32_MAX, INT32_MIN]
 
 
 def test_members_are_the_codes_in_value_order(extension):
-    assert list(extension.ExchangeCode.__members__) == CODES
-    for value, code in enumerate(CODES):
-        assert getattr(extension.ExchangeCode, code).value == value
-
-
-def test_every_member_from_name_str_and_repr(extension):
-    cls = extension.ExchangeCode
-    for value, code in enumerate(CODES):
-        for made in (cls(code), cls(code.encode()), cls(value)):
-            assert type(made) is cls and made.value == value
-            assert (str(made), repr(made)) == (code, f"ExchangeCode<{code}>")
+    assert_members_round_trip(extension.ExchangeCode, CODES)
 
 
 @pytest.mark.parametrize("text", ["xnys", "Xnys", "XNYS ", " XNYS", "", "XNY", "XNYSX", "Nasdaq",
@@ -185,14 +175,8 @@ def test_shared_and_accented_display_names(extension):
 
 @pytest.mark.parametrize("value", NO_ENTRY_VALUES)
 def test_value_with_no_entry(extension, value):
-    made = extension.ExchangeCode(value)
-    assert (str(made), repr(made)) == ("???", "ExchangeCode<???>")
     for method in SIGNATURES:
-        with pytest.raises(ValueError) as raised:
-            getattr(made, method)()
-        message = str(raised.value)
-        assert re.search(r"\bExchangeCode\b", message)
-        assert str(value) in re.findall(r"-?\d+", message)
+        assert_no_entry(extension.ExchangeCode(value), method)
 
 
 def test_standard_on_class_and_instance(extension):

@@ -5,7 +5,7 @@ import re
 
 import pytest
 
-from bad_calls import assert_bad_calls_rejected
+from checks import assert_bad_calls_rejected, assert_members_round_trip, assert_no_entry
 
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
@@ -176,16 +176,7 @@ def cls(request, extension):
 
 
 def test_members_in_value_order(cls):
-    assert list(cls.__members__) == MEMBERS[cls.__name__]
-    for value, name in enumerate(MEMBERS[cls.__name__]):
-        assert getattr(cls, name).value == value
-
-
-def test_every_member_from_name_str_and_repr(cls):
-    for value, name in enumerate(MEMBERS[cls.__name__]):
-        for made in (cls(name), cls(name.encode()), cls(value)):
-            assert type(made) is cls and made.value == value
-            assert (str(made), repr(made)) == (name, f"{cls.__name__}<{name}>")
+    assert_members_round_trip(cls, MEMBERS[cls.__name__])
 
 
 @pytest.mark.parametrize("class_name, text", [
@@ -353,10 +344,4 @@ def test_value_with_no_entry(extension, class_name, method, value):
     # "n" stands for the member count: the first value past the last member.
     cls = getattr(extension, class_name)
     value = len(MEMBERS[class_name]) if value == "n" else value
-    made = cls(value)
-    assert (str(made), repr(made)) == ("???", f"{class_name}<???>")
-    with pytest.raises(ValueError) as raised:
-        getattr(made, method)()
-    message = str(raised.value)
-    assert re.search(rf"\b{class_name}\b", message)
-    assert str(value) in re.findall(r"-?\d+", message)
+    assert_no_entry(cls(value), method)
