@@ -12,7 +12,9 @@ using ModuleBody = void (*)(pybind11::module_);
 // of `interpreter_version` is refused by a module compiled for `compiled_for`.
 bool refuse_interpreter_version(const char* compiled_for, const char* interpreter_version);
 
-// Refuses an interpreter of another version, makes sure pybind11's shared
+// Refuses an interpreter of another version, then any interpreter but the
+// main one; when called again in the main interpreter after a successful
+// import, returns the module made then. Otherwise makes sure pybind11's shared
 // state exists, creates the module `name` from `definition` and runs `body`
 // on it. Returns a new reference to the module, or null with ImportError set:
 // a Python error raised by the body becomes ImportError "initialization

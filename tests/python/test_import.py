@@ -6,11 +6,12 @@ import sys
 import pytest
 
 
-def run_python(code):
-    """Runs code in a fresh interpreter with this one's module path."""
+def run_python(code, timeout=None):
+    """Runs code in a fresh interpreter with this one's module path; a run
+    longer than `timeout` seconds fails the calling test."""
     return subprocess.run(
         [sys.executable, "-c", code],
-        capture_output=True, text=True, env=dict(os.environ), check=False,
+        capture_output=True, text=True, env=dict(os.environ), check=False, timeout=timeout,
     )
 
 
@@ -124,3 +125,85 @@ def test_second_import_in_one_process_is_the_same_module():
         "print(importlib.import_module('extension') is first)\n"
     )
     assert result.stdout.strip() == "True", result.stderr
+
+
+# Defines, in a child interpreter, check_calls(module): every member of every
+# class made from its name, printed, and asked every method, and a name miss
+# answered with ValueError.
+CHECK_CALLS = f"""
+def check_calls(module):
+    for name in {REGISTRATION_ORDER!r}:
+        cls = getattr(module, name)
+        methods = [method for method, attribute in vars(cls).items()
+                   if callable(attribute) and not method.startswith("_")]
+        for member_name, member in cls.__members__.items():
+            assert cls(member_name) == member and str(member) == member_name
+            assert repr(member) == name + "<" + member_name + ">"
+            for method in methods:
+                getattr(member, method)()
+        try:
+            cls("no such member")
+        except ValueError as error:
+            assert error.args == ("no such member",)
+        else:
+            raise AssertionError(name + " took a name miss")
+    assert module.Currency("GBp").currency_name() == "Penny sterling"
+"""
+
+# Imports the module in a new sub-interpreter and, should that succeed, makes
+# a name miss (which raises through pybind11); prints what the sub-interpreter
+# saw.
+IN_SUB_INTERPRETER = """
+import sys
+try:
+    import extension
+except ImportError as error:
+    print("sub:", type(error).__name__, error, "extension" in sys.modules, flush=True)
+else:
+    try:
+        extension.Currency("x")
+    except ValueError:
+        print("sub: imported, name miss answered", flush=True)
+"""
+IMPORT_IN_SUB_INTERPRETER = f"""
+import _xxsubinterpreters as interpreters
+sub = interpreters.create()
+interpreters.run_string(sub, {IN_SUB_INTERPRETER!r})
+interpreters.destroy(sub)
+"""
+
+IMPORT_AND_CHECK = """
+import extension
+check_calls(extension)
+print("main: calls work", flush=True)
+"""
+
+RE_IMPORT_AND_RELOAD = """
+import importlib
+first = extension
+classes = [getattr(first, name) for name in vars(first) if not name.startswith("__")]
+assert importlib.reload(extension) is first
+check_calls(extension)
+del sys.modules["extension"]
+import extension
+check_calls(extension)
+print("main: again", extension is first,
+      [getattr(extension, cls.__name__) for cls in classes] == classes, len(classes), flush=True)
+"""
+
+REFUSED = "sub: ImportError module extension cannot be used in a sub-interpreter False"
+
+
+@pytest.mark.parametrize("steps, expected", [
+    pytest.param([IMPORT_IN_SUB_INTERPRETER, IMPORT_IN_SUB_INTERPRETER, IMPORT_AND_CHECK],
+                 [REFUSED, REFUSED, "main: calls work"], id="sub-interpreter first"),
+    pytest.param([IMPORT_AND_CHECK, IMPORT_IN_SUB_INTERPRETER, IMPORT_AND_CHECK],
+                 ["main: calls work", REFUSED, "main: calls work"], id="main first"),
+    pytest.param([IMPORT_AND_CHECK, RE_IMPORT_AND_RELOAD, IMPORT_IN_SUB_INTERPRETER],
+                 ["main: calls work", "main: again True True 28", REFUSED],
+                 id="re-import and reload in main"),
+])
+def test_sub_interpreters_are_refused_and_the_main_interpreter_goes_on(steps, expected):
+    # A hang, the fault this guards against, fails the test at the time limit.
+    result = run_python("import sys\n" + CHECK_CALLS + "".join(steps), timeout=120)
+    assert (result.returncode, result.stdout.splitlines()) == (0, expected), result.stderr
