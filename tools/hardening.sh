@@ -61,15 +61,50 @@ build_fuzzers() {
     cmake --build "$FUZZ_BUILD" --parallel --target fuzz_parse_maps fuzz_tables
 }
 
-# The two instrumented builds are independent: build them side by side.
+# The last "[done/total]" step that ninja wrote to a build's log.
+build_progress() {
+  local step
+  step="$(grep -oE '^\[[0-9]+/[0-9]+\]' "$1" 2>/dev/null | tail -n 1)"
+  echo "${step:-configuring}"
+}
+
+# The two instrumented builds are independent: build them side by side, each
+# into its log. They take minutes and print nothing, so a line tells where
+# each stands every 20 s and as soon as it ends.
 build_instrumented() {
-  quiet_build "$ASAN_BUILD/hardening-build.log" build_sanitized &
-  local asan=$!
-  quiet_build "$FUZZ_BUILD/hardening-build.log" build_fuzzers &
-  local fuzz=$!
-  local status=0
-  wait $asan || { echo "sanitizer build failed (log: $ASAN_BUILD/hardening-build.log)"; status=1; }
-  wait $fuzz || { echo "fuzz build failed (log: $FUZZ_BUILD/hardening-build.log)"; status=1; }
+  local names=("sanitizer build" "fuzz build")
+  local logs=("$ASAN_BUILD/hardening-build.log" "$FUZZ_BUILD/hardening-build.log")
+  echo "building with ASan+UBSan (g++) into $ASAN_BUILD, log: ${logs[0]}"
+  echo "building the fuzz targets (clang, libFuzzer) into $FUZZ_BUILD, log: ${logs[1]}"
+  local start=$SECONDS next_report=$((SECONDS + 20)) status=0 i
+  quiet_build "${logs[0]}" build_sanitized &
+  local pids=($!)
+  quiet_build "${logs[1]}" build_fuzzers &
+  pids+=($!)
+  local running=2
+  while [ $running -gt 0 ]; do
+    sleep 1
+    for i in 0 1; do
+      [ -n "${pids[i]}" ] && ! kill -0 "${pids[i]}" 2>/dev/null || continue
+      if wait "${pids[i]}"; then
+        echo "${names[i]} done after $((SECONDS - start)) s"
+      else
+        echo "${names[i]} failed (log: ${logs[i]})"
+        status=1
+      fi
+      pids[i]="" running=$((running - 1))
+    done
+    if [ $running -gt 0 ] && [ $SECONDS -ge $next_report ]; then
+      local standing=()
+      for i in 0 1; do
+        [ -n "${pids[i]}" ] && standing+=("${names[i]} at $(build_progress "${logs[i]}")")
+      done
+      local joined
+      joined="$(printf '%s, ' "${standing[@]}")"
+      echo "  $((SECONDS - start)) s: ${joined%, }"
+      next_report=$((next_report + 20))
+    fi
+  done
   return $status
 }
 
