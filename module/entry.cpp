@@ -32,8 +32,8 @@ PyObject* enter_module(PyModuleDef& definition, const char* name,
   // interpreter waits for ever for a lock its own thread holds.
   if (refuse_sub_interpreter(name)) return nullptr;
   // Called again in the main interpreter (a re-import once the module has
-  // left sys.modules, or a reload): the interpreter still holds the module
-  // that the first call made. Creating it anew would also reset the
+  // left sys.modules): the interpreter still holds the module that the first
+  // call made. Creating it anew would also reset the
   // definition's header, which the interpreter keeps its records in.
   if (PyObject* made = PyState_FindModule(&definition)) return Py_NewRef(made);
   // Creating pybind11's state or the module can fail too; an exception that
