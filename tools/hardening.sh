@@ -72,32 +72,32 @@ build_progress() {
 # into its log. They take minutes and print nothing, so a line tells where
 # each stands every 20 s and as soon as it ends.
 build_instrumented() {
-  local names=("sanitizer build" "fuzz build")
+  local names=("sanitizer build" "fuzz build") builds=(build_sanitized build_fuzzers)
   local logs=("$ASAN_BUILD/hardening-build.log" "$FUZZ_BUILD/hardening-build.log")
   echo "building with ASan+UBSan (g++) into $ASAN_BUILD, log: ${logs[0]}"
   echo "building the fuzz targets (clang, libFuzzer) into $FUZZ_BUILD, log: ${logs[1]}"
-  local start=$SECONDS next_report=$((SECONDS + 20)) status=0 i
-  quiet_build "${logs[0]}" build_sanitized &
-  local pids=($!)
-  quiet_build "${logs[1]}" build_fuzzers &
-  pids+=($!)
-  local running=2
-  while [ $running -gt 0 ]; do
+  local start=$SECONDS next_report=$((SECONDS + 20)) status=0 pids=() i
+  for i in "${!builds[@]}"; do
+    quiet_build "${logs[i]}" "${builds[i]}" &
+    pids[i]=$!
+  done
+  # pids holds the builds still running.
+  while [ ${#pids[@]} -gt 0 ]; do
     sleep 1
-    for i in 0 1; do
-      [ -n "${pids[i]}" ] && ! kill -0 "${pids[i]}" 2>/dev/null || continue
+    for i in "${!pids[@]}"; do
+      kill -0 "${pids[i]}" 2>/dev/null && continue
       if wait "${pids[i]}"; then
         echo "${names[i]} done after $((SECONDS - start)) s"
       else
         echo "${names[i]} failed (log: ${logs[i]})"
         status=1
       fi
-      pids[i]="" running=$((running - 1))
+      unset 'pids[i]'
     done
-    if [ $running -gt 0 ] && [ $SECONDS -ge $next_report ]; then
+    if [ ${#pids[@]} -gt 0 ] && [ $SECONDS -ge $next_report ]; then
       local standing=()
-      for i in 0 1; do
-        [ -n "${pids[i]}" ] && standing+=("${names[i]} at $(build_progress "${logs[i]}")")
+      for i in "${!pids[@]}"; do
+        standing+=("${names[i]} at $(build_progress "${logs[i]}")")
       done
       local joined
       joined="$(printf '%s, ' "${standing[@]}")"
